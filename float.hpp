@@ -9,7 +9,7 @@
 
 #include "platform/text.hpp"
 
-// Such builds can print the right five lines and still give wrong verdicts, so refuse them.
+// An x87 or fast-math build can print the right five lines yet give wrong verdicts, so refuse it.
 #if FLT_EVAL_METHOD != 0
 #error "float needs each operation rounded to double: on x86, compile with -msse2 -mfpmath=sse"
 #endif
