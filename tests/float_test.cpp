@@ -42,6 +42,7 @@ TEST(EqualFloat, FollowsItsFormulaInDoubleArithmetic) {
       {3, 2, 0.49999999999999994, false},
       {-3, -2, 0.5, true},
       {1, 0.9, 0.1, false},
+      {-1, -0.9, 0.1, false},
       {1, -1, 1, false},
       {1, -1, 2, true},
       // Zeros.
